@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+// The one way a run ends early. Whatever must end the run throws a Stop;
+// main catches it outside the scope that owns the output file, so the
+// file's pending close has run before the message is written.
+class Stop {
+ public:
+  explicit Stop(std::string error_text) : error_text_(std::move(error_text)) {}
+  [[nodiscard]] const std::string& error_text() const { return error_text_; }
+
+ private:
+  std::string error_text_;
+};
+
+inline constexpr int exit_status_stopped = 2;
+
+[[noreturn]] void stop(std::string error_text);
+
+// Writes "panic: <error text>" as one line on standard error.
+void report_stop(const Stop& reason);

@@ -1,0 +1,112 @@
+#include "program_run.hpp"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+TempDir::TempDir() {
+  std::string pattern = (fs::temp_directory_path() / "tone_timing_XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  // Undo what a test may have done to keep the program out.
+  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+  fs::remove_all(path_, ignored);
+}
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+void write_file(const fs::path& path, const std::string& content) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << content;
+}
+
+std::string first_line(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+namespace {
+
+// Only async-signal-safe calls between fork and exec.
+[[noreturn]] void exec_child(const fs::path& cwd, const RunOptions& options, int in_fd,
+                             int out_fd, int err_fd, std::vector<char*>& argv) {
+  ::signal(SIGPIPE, SIG_DFL);
+  if (::dup2(in_fd, STDIN_FILENO) < 0 || ::dup2(err_fd, STDERR_FILENO) < 0) ::_exit(126);
+  if (options.stdout_mode == StdoutMode::closed) {
+    ::close(STDOUT_FILENO);
+  } else if (::dup2(out_fd, STDOUT_FILENO) < 0) {
+    ::_exit(126);
+  }
+  if (::chdir(cwd.c_str()) != 0) ::_exit(126);
+  if (options.run_as_uid) {
+    const auto uid = static_cast<uid_t>(*options.run_as_uid);
+    if (::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0) ::_exit(126);
+  }
+  ::execvp(argv[0], argv.data());
+  ::_exit(127);
+}
+
+int open_or_throw(const fs::path& path, int flags) {
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0600);
+  if (fd < 0) throw std::runtime_error("cannot open " + path.string());
+  return fd;
+}
+
+}  // namespace
+
+RunResult run_program(const fs::path& cwd, const RunOptions& options) {
+  TempDir streams;
+  const fs::path in_path = options.stdin_path.value_or(streams / "stdin");
+  if (!options.stdin_path) write_file(in_path, options.input);
+  const int in_fd = open_or_throw(in_path, O_RDONLY);
+  const int err_fd = open_or_throw(streams / "stderr", O_WRONLY | O_CREAT | O_TRUNC);
+  int out_fd = -1;
+  if (options.stdout_mode == StdoutMode::broken_pipe) {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+    ::close(ends[0]);
+    out_fd = ends[1];
+  } else {
+    out_fd = open_or_throw(streams / "stdout", O_WRONLY | O_CREAT | O_TRUNC);
+  }
+
+  std::vector<std::string> words = options.wrapper;
+  words.emplace_back(TONE_TIMING_PROGRAM);
+  words.insert(words.end(), options.args.begin(), options.args.end());
+  std::vector<char*> argv;
+  for (auto& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+
+  const pid_t child = ::fork();
+  if (child < 0) throw std::runtime_error("fork failed");
+  if (child == 0) exec_child(cwd, options, in_fd, out_fd, err_fd, argv);
+  ::close(in_fd);
+  ::close(out_fd);
+  ::close(err_fd);
+
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  RunResult result;
+  if (WIFEXITED(status)) result.exit_status = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+  if (options.stdout_mode == StdoutMode::file) result.out = read_file(streams / "stdout");
+  result.err = read_file(streams / "stderr");
+  return result;
+}

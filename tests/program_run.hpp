@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A fresh directory under the system's temporary directory, removed again
+// when it goes out of scope.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+  [[nodiscard]] std::filesystem::path operator/(const std::string& name) const {
+    return path_ / name;
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+enum class StdoutMode {
+  file,         // captured in a regular file
+  closed,       // descriptor 1 closed when the program starts
+  broken_pipe,  // a pipe whose reading end is already closed
+};
+
+struct RunOptions {
+  std::string input;                             // standard input, from a regular file
+  std::optional<std::filesystem::path> stdin_path;  // or this path as standard input
+  StdoutMode stdout_mode = StdoutMode::file;
+  std::vector<std::string> args;                 // command-line arguments
+  std::vector<std::string> wrapper;              // a command that runs the program
+  std::optional<unsigned> run_as_uid;            // drop to this user first (root only)
+};
+
+struct RunResult {
+  std::string out;
+  std::string err;
+  int exit_status = -1;  // -1 when ended by a signal
+  int signal = 0;
+};
+
+// Runs the built program in `cwd` with real standard streams.
+RunResult run_program(const std::filesystem::path& cwd, const RunOptions& options = {});
+
+std::string read_file(const std::filesystem::path& path);
+void write_file(const std::filesystem::path& path, const std::string& content);
+
+// The first line of a text, without its line feed.
+std::string first_line(const std::string& text);
