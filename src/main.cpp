@@ -3,11 +3,15 @@
 // comp_table.txt.
 
 #include <cstdint>
+#include <string>
 
 #include "console.hpp"
+#include "output_file.hpp"
 #include "scanner.hpp"
 #include "settings.hpp"
 #include "stop.hpp"
+#include "table_text.hpp"
+#include "value_table.hpp"
 
 int main() try {
   ignore_broken_pipe();
@@ -17,6 +21,8 @@ int main() try {
   double duty_cycle = duty_cycle_preset;
   std::int64_t ontime_limit = ontime_limit_preset;
   const PrescalerTable prescaler = prescaler_elements;
+  ValueTable off_value{};
+  ValueTable on_value{};
 
   print_line(description);
   print_line(prompt);
@@ -26,12 +32,22 @@ int main() try {
 
   x = lookup_prescaler(prescaler, x);
 
+  OutputFile fo("comp_table.txt");  // from here on closed on every way out
+
   const std::int64_t prescaler_value = checked_prescaler_value(prescaler, x);
-  static_cast<void>(prescaler_value);
-  static_cast<void>(duty_cycle);
-  static_cast<void>(ontime_limit);
+  fo.write(header_text(clock, prescaler_value, duty_cycle, ontime_limit));
+
+  duty_cycle /= 100.0;
+
+  std::string stringBuffer = section_text(off_title, off_value);
+  fo.write(stringBuffer);
+  stringBuffer = section_text(on_title, on_value);
+  fo.write(stringBuffer);
+  fo.write(closing_line);
 
   print_closing_message();
+
+  fo.close();
   return 0;
 } catch (const Stop& reason) {
   report_stop(reason);

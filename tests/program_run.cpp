@@ -53,6 +53,7 @@ namespace {
   } else if (::dup2(out_fd, STDOUT_FILENO) < 0) {
     ::_exit(126);
   }
+  if (options.close_stdin) ::close(STDIN_FILENO);
   if (::chdir(cwd.c_str()) != 0) ::_exit(126);
   if (options.run_as_uid) {
     const auto uid = static_cast<uid_t>(*options.run_as_uid);

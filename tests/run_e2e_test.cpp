@@ -5,25 +5,15 @@
 
 #include <string>
 
+#include "expected_dialogue.hpp"
 #include "program_run.hpp"
 
 namespace {
 
-const std::string description =
-    "Program for determining compare match values for Timer 1, so piano notes can be "
-    "replicated. Frequency of each key from 1 to 88 is calculated. Based on Timer 1 "
-    "settings, corresponding start values are mathed out. Timer 1 is assumed to be 16 "
-    "bits. Prescaler assumed to be either 1, 8, 64, 256 or 1024.\n";
-const std::string prompt =
-    "Enter AVR Crystal frequency in Hertz, prescaler value (1, 8, 64, 256 or 1024), duty "
-    "cycle in percent and maximum on-time in micro-seconds. Seperate values with a space.";
-const std::string closing_message = "\nDone. The tables are in comp_table.txt.\n";
-
-const std::string complete_dialogue = description + "\n" + prompt + "\n" + closing_message;
-
 TEST(Run, EmptyInputPrintsTheDialogueAndSucceeds) {
-  ASSERT_EQ(description.size(), 300U);
-  ASSERT_EQ(prompt.size(), 168U);
+  ASSERT_EQ(expected_description.size(), 300U);
+  ASSERT_EQ(expected_prompt.size(), 168U);
+  ASSERT_EQ(dialogue_before_input.size(), 470U);
   TempDir cwd;
   const RunResult run = run_program(cwd.path());
   EXPECT_EQ(run.out, complete_dialogue);

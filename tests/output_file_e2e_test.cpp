@@ -1,0 +1,125 @@
+// The output file when the file system or the standard streams get in the
+// way: the table is either complete, or the run says why it is not.
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "expected_dialogue.hpp"
+#include "program_run.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string file_name = "comp_table.txt";
+
+// The table of an undisturbed run with the same (empty) input.
+std::string undisturbed_table() {
+  TempDir cwd;
+  const RunResult run = run_program(cwd.path());
+  EXPECT_EQ(run.exit_status, 0);
+  return read_file(cwd / file_name);
+}
+
+TEST(OutputFile, ClosedStandardStreamsNeverReceiveTheTable) {
+  const std::string expected = undisturbed_table();
+  ASSERT_NE(expected.find("compare_on arrays."), std::string::npos);
+  for (const bool close_stdin : {false, true}) {
+    TempDir cwd;
+    RunOptions options;
+    options.stdout_mode = StdoutMode::closed;
+    options.close_stdin = close_stdin;
+    const RunResult run = run_program(cwd.path(), options);
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(read_file(cwd / file_name), expected) << "stdin closed: " << close_stdin;
+  }
+}
+
+TEST(OutputFile, ExistingLongerFileIsEmptiedFirst) {
+  const std::string expected = undisturbed_table();
+  TempDir cwd;
+  write_file(cwd / file_name, std::string(100000, 'x'));
+  const RunResult run = run_program(cwd.path());
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(read_file(cwd / file_name), expected);
+}
+
+TEST(OutputFile, DirectoryInTheWayStopsBeforeAnythingIsWritten) {
+  TempDir cwd;
+  fs::create_directory(cwd / file_name);
+  const RunResult run = run_program(cwd.path());
+  EXPECT_EQ(run.out, dialogue_before_input);
+  EXPECT_EQ(first_line(run.err), "panic: open comp_table.txt: is a directory");
+  EXPECT_EQ(run.exit_status, 2);
+  EXPECT_TRUE(fs::is_empty(cwd / file_name));
+}
+
+TEST(OutputFile, ReadOnlyDirectoryStopsTheRun) {
+  RunOptions options;
+  if (::geteuid() == 0) {
+    // Root writes anywhere; run as nobody, if nobody may run the program here.
+    options.run_as_uid = 65534;
+    TempDir open_dir;
+    fs::permissions(open_dir.path(), fs::perms::all);
+    if (run_program(open_dir.path(), options).exit_status != 0) {
+      GTEST_SKIP() << "running as root, and user 65534 cannot run the program from here";
+    }
+  }
+  TempDir cwd;
+  fs::permissions(cwd.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                  fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+  const RunResult run = run_program(cwd.path(), options);
+  EXPECT_EQ(run.out, dialogue_before_input);
+  EXPECT_EQ(first_line(run.err), "panic: open comp_table.txt: permission denied");
+  EXPECT_EQ(run.exit_status, 2);
+  EXPECT_FALSE(fs::exists(cwd / file_name));
+}
+
+TEST(OutputFile, FailedWriteStopsTheRunWithoutClaimingSuccess) {
+  TempDir cwd;
+  fs::create_symlink("/dev/full", cwd / file_name);
+  const RunResult run = run_program(cwd.path());
+  EXPECT_EQ(run.out, dialogue_before_input);
+  EXPECT_EQ(first_line(run.err), "panic: write comp_table.txt: no space left on device");
+  EXPECT_EQ(run.exit_status, 2);
+  EXPECT_TRUE(fs::is_symlink(cwd / file_name));
+}
+
+bool fiu_run_installed() { return std::system("command -v fiu-run >/dev/null 2>&1") == 0; }
+
+// fiu-run with every close failing with EIO, before the program starts.
+std::vector<std::string> failing_close_wrapper() {
+  std::vector<std::string> wrapper = {"fiu-run", "-x", "-c",
+                                      "enable name=posix/io/oc/close,failinfo=5"};
+#ifdef ASAN_RUNTIME
+  // The injector's own start-up allocations are not the program's leaks.
+  wrapper.insert(wrapper.end(),
+                 {"sh", "-c",
+                  "LD_PRELOAD=\"" ASAN_RUNTIME " $LD_PRELOAD\" "
+                  "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" exec \"$0\""});
+#endif
+  return wrapper;
+}
+
+TEST(OutputFile, FailedCloseIsReportedAfterTheClosingMessage) {
+  if (!fiu_run_installed()) GTEST_SKIP() << "fiu-run (Debian package fiu-utils) is not installed";
+  const std::string expected = undisturbed_table();
+  TempDir cwd;
+  RunOptions options;
+  options.wrapper = failing_close_wrapper();
+  const RunResult run = run_program(cwd.path(), options);
+  EXPECT_EQ(run.out, complete_dialogue);
+  EXPECT_EQ(first_line(run.err), "panic: close comp_table.txt: input/output error");
+  EXPECT_EQ(run.exit_status, 2);
+  EXPECT_EQ(read_file(cwd / file_name), expected);
+}
+
+}  // namespace
