@@ -9,6 +9,8 @@
 #include <limits>
 #include <string>
 
+#include "key_counts.hpp"
+#include "value_table.hpp"
 
 namespace {
 
@@ -45,6 +47,28 @@ TEST(KeyFrequency, PowersAndFrequenciesAreExactlyTheseDoubles) {
     EXPECT_SAME_DOUBLE(integral_power(semitone_ratio, exponent),
                        std::bit_cast<double>(c.power_bits));
     EXPECT_SAME_DOUBLE(key_frequency(c.key_number), std::bit_cast<double>(c.frequency_bits));
+  }
+}
+
+TEST(KeyFrequency, CountsRestOnTheSchemeNotOnACorrectlyRoundedPower) {
+  struct Case {
+    double duty_percent;
+    std::int64_t key_number;
+    std::int64_t on;
+    std::int64_t off;
+  };
+  // A correctly rounded power would give 374/762 and 500/4045.
+  const Case cases[] = {{33, 61, 375, 761}, {11, 37, 499, 4046}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("key " + std::to_string(c.key_number));
+    const std::int64_t tick_ns = compute_tick_ns(1'000'000, 1);
+    ValueTable off_value{};
+    ValueTable on_value{};
+    fill_key_counts(1'000'000, 1, c.duty_percent / 100.0, compute_peak_onvalue(100'000, tick_ns),
+                    off_value, on_value);
+    const auto index = static_cast<std::size_t>(c.key_number - 1);
+    EXPECT_EQ(on_value[index], c.on);
+    EXPECT_EQ(off_value[index], c.off);
   }
 }
 
