@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console.hpp"
+#include "key_counts.hpp"
 #include "output_file.hpp"
 #include "scanner.hpp"
 #include "settings.hpp"
@@ -38,6 +39,9 @@ int main() try {
   fo.write(header_text(clock, prescaler_value, duty_cycle, ontime_limit));
 
   duty_cycle /= 100.0;
+  const std::int64_t tick_ns = compute_tick_ns(clock, prescaler_value);
+  const std::int64_t peak_onvalue = compute_peak_onvalue(ontime_limit, tick_ns);
+  fill_key_counts(clock, prescaler_value, duty_cycle, peak_onvalue, off_value, on_value);
 
   std::string stringBuffer = section_text(off_title, off_value);
   fo.write(stringBuffer);
