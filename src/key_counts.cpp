@@ -27,8 +27,8 @@ std::string printf_g(double value) {
     stop("duty cycle NaN% is not a number: key " + key + " has no ON count");
   }
   if (std::isinf(duty_cycle)) {
-    stop(std::string("duty cycle ") + (duty_cycle > 0 ? "+Inf" : "-Inf") +
-         "% is infinite: key " + key + " has no ON count");
+    stop(std::string("duty cycle ") + (duty_cycle > 0 ? "+Inf" : "-Inf") + "% is infinite: key " +
+         key + " has no ON count");
   }
   stop("duty cycle " + printf_g(duty_cycle * 100.0) +
        "% is too large in magnitude: the ON count of key " + key +
@@ -70,9 +70,8 @@ void fill_key_counts(std::int64_t clock, std::int64_t prescaler_value, double du
   for (std::int64_t key_number = 1; key_number <= key_count; ++key_number) {
     const auto index = static_cast<std::size_t>(key_number - 1);
     // The exact tick length, not the truncated tick_ns.
-    const double period_ticks =
-        static_cast<double>(clock) /
-        (static_cast<double>(prescaler_value) * key_frequency(key_number));
+    const double period_ticks = static_cast<double>(clock) /
+                                (static_cast<double>(prescaler_value) * key_frequency(key_number));
 
     const std::optional<std::int64_t> period_count = truncate_to_int64(period_ticks);
     if (!period_count) stop_for_period(clock, prescaler_value, key_number);

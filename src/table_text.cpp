@@ -25,8 +25,8 @@ std::string header_text(std::int64_t clock, std::int64_t prescaler_value, double
                         std::int64_t ontime_limit) {
   return "Generated ON and OFF time values for 16-bit Timer 1.\n\nAVR Crystal Frequency: " +
          decimal_text(clock) + " Hz\nPrescaler: 1:" + decimal_text(prescaler_value) +
-         "\nDuty Cycle: " + two_decimals_text(duty_cycle) + "%\nOn-time: " +
-         decimal_text(ontime_limit) + " us\n\n\n";
+         "\nDuty Cycle: " + two_decimals_text(duty_cycle) +
+         "%\nOn-time: " + decimal_text(ontime_limit) + " us\n\n\n";
 }
 
 std::string item_text(std::int64_t value) {

@@ -83,6 +83,7 @@ std::int64_t wrapping_add(std::int64_t a, std::int64_t b) {
 }
 
 std::vector<Example> examples() {
+  // clang-format off
   return {
       {"limit cuts the low keys", 16'000'000, 8, 50, 1000, 500, 2000,
        {{1, 2000, 70727}, {49, 2000, 2545}, {52, 1911, 1911}, {88, 238, 239}}},
@@ -118,6 +119,7 @@ std::vector<Example> examples() {
       {"most negative limit divided by -1", -1'000'000'000, 1, 50, 1'152'921'504'606'846'976, -1,
        int64_min, {{49, int64_min, 9'223'372'036'852'503'081}}, int64_min},
   };
+  // clang-format on
 }
 
 TEST(KeyCounts, Examples) {

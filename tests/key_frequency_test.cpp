@@ -23,8 +23,7 @@ std::string hex_bits(double value) {
 
 // Bits, not values: a count can move with one unit in the last place, and a
 // fused multiply-add or a wider intermediate would show up here first.
-#define EXPECT_SAME_DOUBLE(actual, expected) \
-  EXPECT_EQ(hex_bits(actual), hex_bits(expected))
+#define EXPECT_SAME_DOUBLE(actual, expected) EXPECT_EQ(hex_bits(actual), hex_bits(expected))
 
 struct KeyCase {
   std::int64_t key_number;

@@ -1,9 +1,8 @@
 // The output file when the file system or the standard streams get in the
 // way: the table is either complete, or the run says why it is not.
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -101,10 +100,9 @@ std::vector<std::string> failing_close_wrapper() {
                                       "enable name=posix/io/oc/close,failinfo=5"};
 #ifdef ASAN_RUNTIME
   // The injector's own start-up allocations are not the program's leaks.
-  wrapper.insert(wrapper.end(),
-                 {"sh", "-c",
-                  "LD_PRELOAD=\"" ASAN_RUNTIME " $LD_PRELOAD\" "
-                  "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" exec \"$0\""});
+  wrapper.insert(wrapper.end(), {"sh", "-c",
+                                 "LD_PRELOAD=\"" ASAN_RUNTIME " $LD_PRELOAD\" "
+                                 "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" exec \"$0\""});
 #endif
   return wrapper;
 }

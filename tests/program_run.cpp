@@ -44,8 +44,8 @@ std::string first_line(const std::string& text) { return text.substr(0, text.fin
 namespace {
 
 // Only async-signal-safe calls between fork and exec.
-[[noreturn]] void exec_child(const fs::path& cwd, const RunOptions& options, int in_fd,
-                             int out_fd, int err_fd, std::vector<char*>& argv) {
+[[noreturn]] void exec_child(const fs::path& cwd, const RunOptions& options, int in_fd, int out_fd,
+                             int err_fd, std::vector<char*>& argv) {
   ::signal(SIGPIPE, SIG_DFL);
   if (::dup2(in_fd, STDIN_FILENO) < 0 || ::dup2(err_fd, STDERR_FILENO) < 0) ::_exit(126);
   if (options.stdout_mode == StdoutMode::closed) {

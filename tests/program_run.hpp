@@ -29,13 +29,13 @@ enum class StdoutMode {
 };
 
 struct RunOptions {
-  std::string input;                             // standard input, from a regular file
+  std::string input;                                // standard input, from a regular file
   std::optional<std::filesystem::path> stdin_path;  // or this path as standard input
   StdoutMode stdout_mode = StdoutMode::file;
-  bool close_stdin = false;                      // descriptor 0 closed at start
-  std::vector<std::string> args;                 // command-line arguments
-  std::vector<std::string> wrapper;              // a command that runs the program
-  std::optional<unsigned> run_as_uid;            // drop to this user first (root only)
+  bool close_stdin = false;            // descriptor 0 closed at start
+  std::vector<std::string> args;       // command-line arguments
+  std::vector<std::string> wrapper;    // a command that runs the program
+  std::optional<unsigned> run_as_uid;  // drop to this user first (root only)
 };
 
 struct RunResult {

@@ -17,8 +17,8 @@ struct LookupCase {
 
 TEST(PrescalerLookup, EntryBecomesItsPositionOrActsAsOne) {
   const LookupCase cases[] = {
-      {1, 0, 1},    {8, 1, 8},  {64, 2, 64}, {256, 3, 256}, {1024, 4, 1024},
-      {0, 0, 1},    {2, 2, 64}, {3, 3, 256}, {4, 4, 1024},
+      {1, 0, 1}, {8, 1, 8},  {64, 2, 64}, {256, 3, 256}, {1024, 4, 1024},
+      {0, 0, 1}, {2, 2, 64}, {3, 3, 256}, {4, 4, 1024},
   };
   for (const auto& c : cases) {
     const std::int64_t x = lookup_prescaler(prescaler_elements, c.entered);
@@ -28,7 +28,12 @@ TEST(PrescalerLookup, EntryBecomesItsPositionOrActsAsOne) {
 }
 
 TEST(PrescalerLookup, EntryThatIsNeitherElementNorPositionStopsAtFirstUse) {
-  const std::int64_t cases[] = {5, 7, 100, 1023, 1025, -1,
+  const std::int64_t cases[] = {5,
+                                7,
+                                100,
+                                1023,
+                                1025,
+                                -1,
                                 std::numeric_limits<std::int64_t>::min(),
                                 std::numeric_limits<std::int64_t>::max()};
   for (const std::int64_t entered : cases) {
@@ -38,8 +43,8 @@ TEST(PrescalerLookup, EntryThatIsNeitherElementNorPositionStopsAtFirstUse) {
       checked_prescaler_value(prescaler_elements, x);
       ADD_FAILURE() << "no stop for " << entered;
     } catch (const Stop& reason) {
-      EXPECT_EQ(reason.error_text(), "prescaler " + std::to_string(entered) +
-                                         " is not one of 1, 8, 64, 256 or 1024");
+      EXPECT_EQ(reason.error_text(),
+                "prescaler " + std::to_string(entered) + " is not one of 1, 8, 64, 256 or 1024");
     }
   }
 }

@@ -1,6 +1,8 @@
 // The worked example's table, checked against values known independently of
 // the program: the first and last OFF items, the 51 capped ON items, the size.
 
+#include "worked_example.hpp"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "program_run.hpp"
-#include "worked_example.hpp"
 
 std::string worked_example_table() { return read_file(GOLDEN_DIR "/worked_example.txt"); }
 
@@ -35,17 +36,16 @@ TEST(WorkedExample, GoldenTableHoldsTheKnownValues) {
 
   const std::vector<std::string> lines = lines_of(table);
   ASSERT_EQ(lines.size(), 17U);
-  const std::vector<std::string> head = {
-      "Generated ON and OFF time values for 16-bit Timer 1.",
-      "",
-      "AVR Crystal Frequency: 16000000 Hz",
-      "Prescaler: 1:8",
-      "Duty Cycle: 50.00%",
-      "On-time: 1000 us",
-      "",
-      "",
-      "OFF Values:",
-      ""};
+  const std::vector<std::string> head = {"Generated ON and OFF time values for 16-bit Timer 1.",
+                                         "",
+                                         "AVR Crystal Frequency: 16000000 Hz",
+                                         "Prescaler: 1:8",
+                                         "Duty Cycle: 50.00%",
+                                         "On-time: 1000 us",
+                                         "",
+                                         "",
+                                         "OFF Values:",
+                                         ""};
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 10), head);
 
   const std::string& off = lines[10];
