@@ -41,6 +41,12 @@ void write_file(const fs::path& path, const std::string& content) {
 
 std::string first_line(const std::string& text) { return text.substr(0, text.find('\n')); }
 
+std::string repeated(const std::string& item, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += item;
+  return text;
+}
+
 namespace {
 
 // Only async-signal-safe calls between fork and exec.

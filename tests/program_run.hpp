@@ -53,3 +53,6 @@ void write_file(const std::filesystem::path& path, const std::string& content);
 
 // The first line of a text, without its line feed.
 std::string first_line(const std::string& text);
+
+// The item, `times` times over.
+std::string repeated(const std::string& item, int times);

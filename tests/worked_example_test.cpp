@@ -22,12 +22,6 @@ std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
-std::string repeated(const std::string& item, int times) {
-  std::string text;
-  for (int i = 0; i < times; ++i) text += item;
-  return text;
-}
-
 TEST(WorkedExample, GoldenTableHoldsTheKnownValues) {
   const std::string table = worked_example_table();
   EXPECT_EQ(table.size(), 1274U);
