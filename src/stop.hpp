@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 // The one way a run ends early. Whatever must end the run throws a Stop;
 // main catches it outside the scope that owns the output file, so the
