@@ -9,6 +9,7 @@
 #include "int64_arith.hpp"
 #include "key_frequency.hpp"
 #include "stop.hpp"
+#include "table_text.hpp"
 
 namespace {
 
@@ -21,14 +22,16 @@ std::string printf_g(double value) {
   return text;
 }
 
+// Non-finite duty cycles are named as the header shows them.
 [[noreturn]] void stop_for_on_count(double duty_cycle, std::int64_t key_number) {
   const std::string key = std::to_string(key_number);
   if (std::isnan(duty_cycle)) {
-    stop("duty cycle NaN% is not a number: key " + key + " has no ON count");
+    stop("duty cycle " + two_decimals_text(duty_cycle) + "% is not a number: key " + key +
+         " has no ON count");
   }
   if (std::isinf(duty_cycle)) {
-    stop(std::string("duty cycle ") + (duty_cycle > 0 ? "+Inf" : "-Inf") + "% is infinite: key " +
-         key + " has no ON count");
+    stop("duty cycle " + two_decimals_text(duty_cycle) + "% is infinite: key " + key +
+         " has no ON count");
   }
   stop("duty cycle " + printf_g(duty_cycle * 100.0) +
        "% is too large in magnitude: the ON count of key " + key +
