@@ -48,6 +48,7 @@ struct RunResult {
 // Runs the built program in `cwd` with real standard streams.
 RunResult run_program(const std::filesystem::path& cwd, const RunOptions& options = {});
 
+// Throws when the file cannot be read, a missing one included.
 std::string read_file(const std::filesystem::path& path);
 void write_file(const std::filesystem::path& path, const std::string& content);
 
