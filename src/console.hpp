@@ -1,5 +1,9 @@
 #pragma once
 
+#include <sys/uio.h>
+
+#include <array>
+#include <span>
 #include <string_view>
 
 inline constexpr std::string_view description =
@@ -15,12 +19,21 @@ inline constexpr std::string_view prompt =
 inline constexpr std::string_view closing_text = "Done. The tables are in comp_table.txt.";
 
 // A console that is closed, full or a pipe nobody reads must not end the
-// run, so a write to a closed pipe has to fail instead of killing us.
-void ignore_broken_pipe();
+// run, and neither may a file that grows past the size limit: such writes
+// have to fail, and be reported as failures, instead of killing us.
+void ignore_signals_of_failed_writes();
 
-// Hands the whole text to the system at once (and again for what a short
-// count left over); a failure is not reported, the run goes on.
-void write_ignoring_outcome(int fd, std::string_view text);
+// Hands the pieces to the system in one write (and again for what a short
+// count left over); a failure is not reported, the run goes on. Nothing is
+// allocated, so this works when memory has run out.
+void write_ignoring_outcome(int fd, std::span<iovec> pieces);
+
+template <typename... Texts>
+void write_ignoring_outcome(int fd, const Texts&... texts) {
+  std::array<iovec, sizeof...(Texts)> pieces{
+      iovec{const_cast<char*>(std::string_view(texts).data()), std::string_view(texts).size()}...};
+  write_ignoring_outcome(fd, std::span<iovec>(pieces));
+}
 
 // The text and one line feed, in one write to standard output.
 void print_line(std::string_view text);

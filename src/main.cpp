@@ -15,7 +15,7 @@
 #include "value_table.hpp"
 
 int main() try {
-  ignore_broken_pipe();
+  ignore_signals_of_failed_writes();
 
   std::int64_t clock = clock_preset;
   std::int64_t x = x_preset;
@@ -53,7 +53,8 @@ int main() try {
 
   fo.close();
   return 0;
-} catch (const Stop& reason) {
-  report_stop(reason);
+} catch (...) {
+  // fo is gone by now, so its pending close has run.
+  report_stop();
   return exit_status_stopped;
 }

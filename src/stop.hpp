@@ -19,5 +19,7 @@ inline constexpr int exit_status_stopped = 2;
 
 [[noreturn]] void stop(std::string error_text);
 
-// Writes "panic: <error text>" as one line on standard error.
-void report_stop(const Stop& reason);
+// Called from a handler that caught anything: writes "panic: " and the
+// reason as one line on standard error. Whatever else ends the run (memory
+// running out above all) is told like a stop, and without allocating.
+void report_stop() noexcept;

@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "expected_dialogue.hpp"
 #include "program_run.hpp"
+#include "worked_example.hpp"
 
 namespace fs = std::filesystem;
 
@@ -92,27 +91,27 @@ TEST(OutputFile, FailedWriteStopsTheRunWithoutClaimingSuccess) {
   EXPECT_TRUE(fs::is_symlink(cwd / file_name));
 }
 
-bool fiu_run_installed() { return std::system("command -v fiu-run >/dev/null 2>&1") == 0; }
-
-// fiu-run with every close failing with EIO, before the program starts.
-std::vector<std::string> failing_close_wrapper() {
-  std::vector<std::string> wrapper = {"fiu-run", "-x", "-c",
-                                      "enable name=posix/io/oc/close,failinfo=5"};
-#ifdef ASAN_RUNTIME
-  // The injector's own start-up allocations are not the program's leaks.
-  wrapper.insert(wrapper.end(), {"sh", "-c",
-                                 "LD_PRELOAD=\"" ASAN_RUNTIME " $LD_PRELOAD\" "
-                                 "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" exec \"$0\""});
-#endif
-  return wrapper;
+TEST(OutputFile, FileSizeLimitStopsTheRunInsteadOfKillingIt) {
+  const std::string expected = worked_example_table();
+  TempDir cwd;
+  RunOptions options;
+  options.input = "16000000 8 50 1000\n";
+  options.file_size_limit = 1024;
+  const RunResult run = run_program(cwd.path(), options);
+  EXPECT_EQ(run.signal, 0);
+  EXPECT_EQ(run.out, dialogue_before_input);
+  EXPECT_EQ(run.err, "panic: write comp_table.txt: file too large\n");
+  EXPECT_EQ(run.exit_status, 2);
+  EXPECT_EQ(read_file(cwd / file_name), expected.substr(0, 1024));
 }
 
+// Every close fails with EIO, from before the program starts.
 TEST(OutputFile, FailedCloseIsReportedAfterTheClosingMessage) {
   if (!fiu_run_installed()) GTEST_SKIP() << "fiu-run (Debian package fiu-utils) is not installed";
   const std::string expected = undisturbed_table();
   TempDir cwd;
   RunOptions options;
-  options.wrapper = failing_close_wrapper();
+  options.wrapper = fiu_run_wrapper("enable name=posix/io/oc/close,failinfo=5");
   const RunResult run = run_program(cwd.path(), options);
   EXPECT_EQ(run.out, complete_dialogue);
   EXPECT_EQ(first_line(run.err), "panic: close comp_table.txt: input/output error");

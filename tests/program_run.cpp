@@ -41,6 +41,20 @@ void write_file(const fs::path& path, const std::string& content) {
   out << content;
 }
 
+bool fiu_run_installed() { return std::system("command -v fiu-run >/dev/null 2>&1") == 0; }
+
+std::vector<std::string> fiu_run_wrapper(const std::string& enable) {
+  std::vector<std::string> wrapper = {"fiu-run", "-x", "-c", enable};
+#ifdef ASAN_RUNTIME
+  // The sanitizer's runtime must come first, and the injector's own start-up
+  // allocations are not the program's leaks.
+  wrapper.insert(wrapper.end(), {"sh", "-c",
+                                 "LD_PRELOAD=\"" ASAN_RUNTIME " $LD_PRELOAD\" "
+                                 "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" exec \"$0\""});
+#endif
+  return wrapper;
+}
+
 std::string first_line(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 std::string repeated(const std::string& item, int times) {
@@ -54,7 +68,13 @@ namespace {
 // Only async-signal-safe calls between fork and exec.
 [[noreturn]] void exec_child(const fs::path& cwd, const RunOptions& options, int in_fd, int out_fd,
                              int err_fd, std::vector<char*>& argv) {
+  // As a user's shell leaves them: a failed write kills by default.
   ::signal(SIGPIPE, SIG_DFL);
+  ::signal(SIGXFSZ, SIG_DFL);
+  if (options.file_size_limit) {
+    const rlimit limit{*options.file_size_limit, *options.file_size_limit};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
+  }
   if (::dup2(in_fd, STDIN_FILENO) < 0 || ::dup2(err_fd, STDERR_FILENO) < 0) ::_exit(126);
   if (options.stdout_mode == StdoutMode::closed) {
     ::close(STDOUT_FILENO);

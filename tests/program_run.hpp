@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -32,10 +34,11 @@ struct RunOptions {
   std::string input;                                // standard input, from a regular file
   std::optional<std::filesystem::path> stdin_path;  // or this path as standard input
   StdoutMode stdout_mode = StdoutMode::file;
-  bool close_stdin = false;            // descriptor 0 closed at start
-  std::vector<std::string> args;       // command-line arguments
-  std::vector<std::string> wrapper;    // a command that runs the program
-  std::optional<unsigned> run_as_uid;  // drop to this user first (root only)
+  bool close_stdin = false;               // descriptor 0 closed at start
+  std::vector<std::string> args;          // command-line arguments
+  std::vector<std::string> wrapper;       // a command that runs the program
+  std::optional<unsigned> run_as_uid;     // drop to this user first (root only)
+  std::optional<rlim_t> file_size_limit;  // in bytes, as ulimit -f sets it
 };
 
 struct RunResult {
@@ -51,6 +54,13 @@ RunResult run_program(const std::filesystem::path& cwd, const RunOptions& option
 // Throws when the file cannot be read, a missing one included.
 std::string read_file(const std::filesystem::path& path);
 void write_file(const std::filesystem::path& path, const std::string& content);
+
+// Whether fiu-run (Debian package fiu-utils) is there to inject faults.
+bool fiu_run_installed();
+
+// A wrapper that runs the program under fiu-run with the given failure
+// points enabled before it starts.
+std::vector<std::string> fiu_run_wrapper(const std::string& enable);
 
 // The first line of a text, without its line feed.
 std::string first_line(const std::string& text);

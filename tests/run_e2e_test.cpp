@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "expected_dialogue.hpp"
 #include "program_run.hpp"
+#include "worked_example.hpp"
 
 namespace {
 
@@ -41,6 +43,45 @@ TEST(Run, UnwritableStandardOutputDoesNotEndTheRun) {
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_EQ(run.err, "");
   }
+}
+
+// Allocations fail at random, from early in the run to late in it: a run
+// either completes with the exact table, or stops with a clear line and the
+// file closed; it never aborts.
+TEST(Run, RunningOutOfMemoryStopsTheRunCleanly) {
+  if (!fiu_run_installed()) GTEST_SKIP() << "fiu-run (Debian package fiu-utils) is not installed";
+#ifdef ASAN_RUNTIME
+  GTEST_SKIP() << "the sanitizer's allocator comes before the injector's, so none fails";
+#endif
+  const std::string table = worked_example_table();
+  int stopped = 0;
+  for (const char* probability : {"0.3", "0.05", "0.01"}) {
+    for (int i = 0; i < 30; ++i) {
+      SCOPED_TRACE(std::string("probability ") + probability);
+      TempDir cwd;
+      RunOptions options;
+      options.input = "16000000 8 50 1000\n";
+      options.wrapper = fiu_run_wrapper(
+          std::string("enable_random name=libc/mm/malloc,probability=") + probability);
+      const RunResult run = run_program(cwd.path(), options);
+      ASSERT_EQ(run.signal, 0) << run.err;
+      if (run.exit_status == 0) {
+        EXPECT_EQ(run.out, complete_dialogue);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(read_file(cwd / "comp_table.txt"), table);
+        continue;
+      }
+      ++stopped;
+      ASSERT_EQ(run.exit_status, 2) << run.err;
+      EXPECT_EQ(run.err, "panic: out of memory\n");
+      EXPECT_EQ(run.out, dialogue_before_input.substr(0, run.out.size()));
+      if (std::filesystem::exists(cwd / "comp_table.txt")) {
+        const std::string written = read_file(cwd / "comp_table.txt");
+        EXPECT_EQ(written, table.substr(0, written.size()));
+      }
+    }
+  }
+  EXPECT_GT(stopped, 0) << "no allocation failed: the injector did not take effect";
 }
 
 }  // namespace
