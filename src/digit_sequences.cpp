@@ -3,8 +3,6 @@
 #include <charconv>
 #include <system_error>
 
-#include "scan_input.hpp"
-
 std::optional<std::int64_t> IntegerDigits::value(bool negative) const {
   if (too_long_) return std::nullopt;
   if (kept_count_ == 0) return 0;
@@ -18,13 +16,13 @@ std::optional<std::int64_t> IntegerDigits::value(bool negative) const {
   return result;
 }
 
-double DecimalDigits::value(bool negative, std::int64_t power_of_ten) const {
+std::optional<double> DecimalDigits::value(bool negative, std::int64_t power_of_ten) const {
   const double zero = negative ? -0.0 : 0.0;
   if (kept_.empty()) return zero;
   // The value lies in [10^(e-1), 10^e): beyond these bounds there is no
   // need to ask, and the exponent written out stays short.
   const std::int64_t e = exponent_ + power_of_ten;
-  if (e > 310) fail(ScanFailure::out_of_range);
+  if (e > 310) return std::nullopt;
   if (e < -330) return zero;
 
   std::string text = negative ? "-0." : "0.";
@@ -36,7 +34,7 @@ double DecimalDigits::value(bool negative, std::int64_t power_of_ten) const {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result);
   // Overflow and underflow come back alike; the exponent tells them apart.
   if (error == std::errc::result_out_of_range) {
-    if (e > 0) fail(ScanFailure::out_of_range);
+    if (e > 0) return std::nullopt;
     return zero;
   }
   return result;

@@ -55,9 +55,9 @@ class DecimalDigits {
   }
   [[nodiscard]] bool empty() const { return !any_digit_; }
   // The nearest double, ties to even, to the number times ten to the power
-  // `power_of_ten`, with the given sign; zero keeps that sign. Fails with
-  // out_of_range past the largest finite double.
-  [[nodiscard]] double value(bool negative, std::int64_t power_of_ten) const;
+  // `power_of_ten`, with the given sign; zero keeps that sign. None past the
+  // largest finite double.
+  [[nodiscard]] std::optional<double> value(bool negative, std::int64_t power_of_ten) const;
 
  private:
   // More than enough for correct rounding: a double's exact decimal value

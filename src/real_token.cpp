@@ -95,11 +95,13 @@ double real_value(const RealToken& token) {
 
   const bool negative_exponent = token.exponent_sign == '-';
   if (token.exponent_letter == 'p') {
-    const double first = token.digits.value(negative, 0);
+    const auto first = token.digits.value(negative, 0);
     const auto power = token.exponent_digits.value(negative_exponent);
-    if (!power) fail(ScanFailure::out_of_range);
-    return scale_by_power_of_two(first, *power);
+    if (!first || !power) fail(ScanFailure::out_of_range);
+    return scale_by_power_of_two(*first, *power);
   }
   const std::int64_t exponent = negative_exponent ? -token.capped_exponent : token.capped_exponent;
-  return token.digits.value(negative, exponent);
+  const auto value = token.digits.value(negative, exponent);
+  if (!value) fail(ScanFailure::out_of_range);
+  return *value;
 }
