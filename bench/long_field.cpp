@@ -13,7 +13,7 @@
 #include <string_view>
 #include <utility>
 
-#include "scanner.hpp"
+#include "scan/scanner.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "console.hpp"
 #include "key_counts.hpp"
 #include "output_file.hpp"
-#include "scanner.hpp"
+#include "scan/scanner.hpp"
 #include "settings.hpp"
 #include "stop.hpp"
 #include "table_text.hpp"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "memory_source.hpp"
-#include "scanner.hpp"
+#include "scan/scanner.hpp"
 
 void PrintTo(ScanFailure failure, std::ostream* out) {
   static const char* const names[] = {"none",       "end_of_input", "unexpected_line_break",

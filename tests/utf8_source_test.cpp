@@ -1,6 +1,6 @@
 // Decoding standard input's bytes into characters.
 
-#include "utf8_source.hpp"
+#include "scan/utf8_source.hpp"
 
 #include <gtest/gtest.h>
 
