@@ -4,8 +4,9 @@
 #include <utility>
 
 // The one way a run ends early. Whatever must end the run throws a Stop;
-// main catches it outside the scope that owns the output file, so the
-// file's pending close has run before the message is written.
+// main catches it, like any other exception, outside the scope that owns
+// the output file, so the file's pending close has run before the message
+// is written.
 class Stop {
  public:
   explicit Stop(std::string error_text) : error_text_(std::move(error_text)) {}
