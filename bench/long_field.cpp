@@ -56,11 +56,8 @@ int main(int argc, char** argv) {
       scan_settings(source, "%d %d %f %d", {&clock, &x, &duty_cycle, &ontime_limit});
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
 
-  static const char* const failures[] = {"none",      "end of input", "unexpected line break",
-                                         "missing separator", "no digits", "out of range",
-                                         "malformed real", "read failure"};
   std::printf("%s field: stored %d, failure: %s, duty_cycle %.17g\n", std::string(kind).c_str(),
-              result.stored, failures[static_cast<int>(result.failure)], duty_cycle);
+              result.stored, std::string(scan_failure_name(result.failure)).c_str(), duty_cycle);
   std::printf("time %.2f s, %.2f ns per character\n", elapsed.count(),
               elapsed.count() * 1e9 / static_cast<double>(std::int64_t{1} << 30));
   std::printf("peak resident memory %ld KiB (%ld KiB before the scan)\n", peak_kib(), before_kib);

@@ -9,6 +9,7 @@
 #include "key_counts.hpp"
 #include "output_file.hpp"
 #include "scan/scanner.hpp"
+#include "scan/standard_input.hpp"
 #include "settings.hpp"
 #include "stop.hpp"
 #include "table_text.hpp"

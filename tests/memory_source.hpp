@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "scan/scanner.hpp"
+#include "scan/byte_source.hpp"
 
 // Bytes from memory. Counts what was asked of it, and can fail the read of
 // the byte at a given offset.

@@ -13,12 +13,7 @@
 #include "memory_source.hpp"
 #include "scan/scanner.hpp"
 
-void PrintTo(ScanFailure failure, std::ostream* out) {
-  static const char* const names[] = {"none",       "end_of_input", "unexpected_line_break",
-                                      "missing_separator", "no_digits", "out_of_range",
-                                      "malformed_real", "read_failure"};
-  *out << names[static_cast<int>(failure)];
-}
+void PrintTo(ScanFailure failure, std::ostream* out) { *out << scan_failure_name(failure); }
 
 namespace {
 

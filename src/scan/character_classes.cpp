@@ -1,4 +1,4 @@
-#include "character_classes.hpp"
+#include "scan/character_classes.hpp"
 
 #include <algorithm>
 #include <array>

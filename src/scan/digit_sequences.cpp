@@ -1,4 +1,4 @@
-#include "digit_sequences.hpp"
+#include "scan/digit_sequences.hpp"
 
 #include <charconv>
 #include <system_error>

@@ -1,10 +1,10 @@
-#include "real_token.hpp"
+#include "scan/real_token.hpp"
 
 #include <cmath>
 #include <limits>
 #include <string_view>
 
-#include "character_classes.hpp"
+#include "scan/character_classes.hpp"
 
 namespace {
 

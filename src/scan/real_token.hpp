@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "digit_sequences.hpp"
-#include "scan_input.hpp"
+#include "scan/digit_sequences.hpp"
+#include "scan/scan_input.hpp"
 
 // The characters of a real field, as gathered: a word, a sign, digits with a
 // point, an exponent. Held as what they mean, so its size stays fixed

@@ -1,4 +1,4 @@
-#include "scan_input.hpp"
+#include "scan/scan_input.hpp"
 
 char32_t ScanInput::take() {
   if (pushback_ != end_of_input) {

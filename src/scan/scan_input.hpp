@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "character_classes.hpp"
-#include "scanner.hpp"
-#include "utf8_source.hpp"
+#include "scan/character_classes.hpp"
+#include "scan/scan_failure.hpp"
+#include "scan/utf8_source.hpp"
 
 // Ends the scan where the input stopped fitting the pattern; scan_settings
 // turns it into its result.

@@ -1,11 +1,11 @@
-#include "scanner.hpp"
+#include "scan/scanner.hpp"
 
 #include <stdexcept>
 
-#include "character_classes.hpp"
-#include "digit_sequences.hpp"
-#include "real_token.hpp"
-#include "scan_input.hpp"
+#include "scan/character_classes.hpp"
+#include "scan/digit_sequences.hpp"
+#include "scan/real_token.hpp"
+#include "scan/scan_input.hpp"
 
 namespace {
 

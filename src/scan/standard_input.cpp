@@ -1,8 +1,8 @@
+#include "scan/standard_input.hpp"
+
 #include <unistd.h>
 
 #include <cerrno>
-
-#include "scanner.hpp"
 
 ByteSource::Read StandardInput::read_byte() {
   for (;;) {

@@ -1,4 +1,4 @@
-#include "utf8_source.hpp"
+#include "scan/utf8_source.hpp"
 
 #include <stdexcept>
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "scanner.hpp"
+#include "scan/byte_source.hpp"
 
 inline constexpr char32_t replacement_character = 0xFFFD;
 
