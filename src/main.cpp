@@ -30,7 +30,12 @@ int main() try {
   print_line(prompt);
 
   StandardInput standard_input;
-  scan_settings(standard_input, "%d %d %f %d", {&clock, &x, &duty_cycle, &ontime_limit});
+  const ScanResult scanned =
+      scan_settings(standard_input, "%d %d %f %d", {&clock, &x, &duty_cycle, &ontime_limit});
+  // Input that could not be read must not pass for input that ended.
+  if (scanned.failure == ScanFailure::read_failure) {
+    stop_with_system_error("read standard input", standard_input.read_error());
+  }
 
   x = lookup_prescaler(prescaler, x);
 

@@ -3,22 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
-#include <cstring>
 
 #include "stop.hpp"
 
 namespace {
-
-// The C library's message, lower-cased at the front to follow "name: ".
-std::string system_text(int error) {
-  std::string text = std::strerror(error);
-  if (!text.empty()) {
-    text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
-  }
-  return text;
-}
 
 // When a standard stream was closed at start, the create would otherwise
 // take its descriptor and console text would land in the table.
@@ -35,9 +24,9 @@ int above_standard_streams(int fd) {
 
 OutputFile::OutputFile(std::string name) : name_(std::move(name)), fd_(-1) {
   const int fd = ::open(name_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) stop_with_system_error("open", errno);
+  if (fd < 0) stop_on("open", errno);
   fd_ = above_standard_streams(fd);
-  if (fd_ < 0) stop_with_system_error("open", errno);
+  if (fd_ < 0) stop_on("open", errno);
 }
 
 OutputFile::~OutputFile() {
@@ -48,9 +37,9 @@ void OutputFile::write(std::string_view text) {
   while (!text.empty()) {
     const ssize_t written = ::write(fd_, text.data(), text.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written < 0) stop_with_system_error("write", errno);
+    if (written < 0) stop_on("write", errno);
     // No progress and no error: the rest cannot be written.
-    if (written == 0) stop_with_system_error("write", EIO);
+    if (written == 0) stop_on("write", EIO);
     text.remove_prefix(static_cast<std::size_t>(written));
   }
 }
@@ -58,9 +47,9 @@ void OutputFile::write(std::string_view text) {
 void OutputFile::close() {
   const int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0) stop_with_system_error("close", errno);
+  if (::close(fd) != 0) stop_on("close", errno);
 }
 
-void OutputFile::stop_with_system_error(std::string_view operation, int error) const {
-  stop(std::string(operation) + " " + name_ + ": " + system_text(error));
+void OutputFile::stop_on(std::string_view operation, int error) const {
+  stop_with_system_error(std::string(operation) + " " + name_, error);
 }

@@ -24,7 +24,8 @@ class OutputFile {
   void close();
 
  private:
-  [[noreturn]] void stop_with_system_error(std::string_view operation, int error) const;
+  // Stops with the operation, the file's name and the system's text.
+  [[noreturn]] void stop_on(std::string_view operation, int error) const;
 
   std::string name_;
   int fd_;

@@ -2,12 +2,31 @@
 
 #include <unistd.h>
 
+#include <cctype>
+#include <cstring>
 #include <exception>
 #include <new>
 
 #include "console.hpp"
 
 void stop(std::string error_text) { throw Stop(std::move(error_text)); }
+
+namespace {
+
+// The C library's message, lower-cased at the front to follow "name: ".
+std::string system_text(int error) {
+  std::string text = std::strerror(error);
+  if (!text.empty()) {
+    text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  }
+  return text;
+}
+
+}  // namespace
+
+void stop_with_system_error(const std::string& what, int error) {
+  stop(what + ": " + system_text(error));
+}
 
 namespace {
 

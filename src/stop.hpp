@@ -20,6 +20,10 @@ inline constexpr int exit_status_stopped = 2;
 
 [[noreturn]] void stop(std::string error_text);
 
+// Stops with "<what>: " and the system's text for the error number, as in
+// "open comp_table.txt: permission denied".
+[[noreturn]] void stop_with_system_error(const std::string& what, int error);
+
 // Called from a handler that caught anything: writes "panic: " and the
 // reason as one line on standard error. Whatever else ends the run (memory
 // running out above all) is told like a stop, and without allocating.

@@ -28,15 +28,21 @@ std::string undisturbed_table() {
 TEST(OutputFile, ClosedStandardStreamsNeverReceiveTheTable) {
   const std::string expected = undisturbed_table();
   ASSERT_NE(expected.find("compare_on arrays."), std::string::npos);
-  for (const bool close_stdin : {false, true}) {
+  const struct {
+    bool stdout_closed;
+    bool stderr_closed;
+  } cases[] = {{true, false}, {false, true}, {true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "stdout closed: " << c.stdout_closed
+                                    << ", stderr closed: " << c.stderr_closed);
     TempDir cwd;
     RunOptions options;
-    options.stdout_mode = StdoutMode::closed;
-    options.close_stdin = close_stdin;
+    if (c.stdout_closed) options.stdout_mode = StdoutMode::closed;
+    options.close_stderr = c.stderr_closed;
     const RunResult run = run_program(cwd.path(), options);
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(read_file(cwd / file_name), expected) << "stdin closed: " << close_stdin;
+    EXPECT_EQ(read_file(cwd / file_name), expected);
   }
 }
 

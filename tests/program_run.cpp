@@ -6,11 +6,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
+#include <tuple>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -82,6 +86,7 @@ namespace {
     ::_exit(126);
   }
   if (options.close_stdin) ::close(STDIN_FILENO);
+  if (options.close_stderr) ::close(STDERR_FILENO);
   if (::chdir(cwd.c_str()) != 0) ::_exit(126);
   if (options.run_as_uid) {
     const auto uid = static_cast<uid_t>(*options.run_as_uid);
@@ -97,13 +102,39 @@ int open_or_throw(const fs::path& path, int flags) {
   return fd;
 }
 
+// The reading end is non-blocking, as a careless parent may leave it.
+std::pair<int, int> non_blocking_pipe() {
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  if (::fcntl(ends[0], F_SETFL, O_NONBLOCK) != 0) throw std::runtime_error("fcntl failed");
+  return {ends[0], ends[1]};
+}
+
+// Pauses before each piece, so that the reader finds the pipe empty.
+void feed_slowly(int fd, const std::vector<std::string>& pieces) {
+  // A reader that is gone must fail the write, not kill the tests.
+  ::signal(SIGPIPE, SIG_IGN);
+  for (const std::string& piece : pieces) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // The run's result tells what became of a reader that is gone.
+    if (::write(fd, piece.data(), piece.size()) != static_cast<ssize_t>(piece.size())) break;
+  }
+  ::close(fd);
+}
+
 }  // namespace
 
 RunResult run_program(const fs::path& cwd, const RunOptions& options) {
   TempDir streams;
-  const fs::path in_path = options.stdin_path.value_or(streams / "stdin");
-  if (!options.stdin_path) write_file(in_path, options.input);
-  const int in_fd = open_or_throw(in_path, O_RDONLY);
+  int in_fd = -1;
+  int feed_fd = -1;
+  if (!options.slow_input_pieces.empty()) {
+    std::tie(in_fd, feed_fd) = non_blocking_pipe();
+  } else {
+    const fs::path in_path = options.stdin_path.value_or(streams / "stdin");
+    if (!options.stdin_path) write_file(in_path, options.input);
+    in_fd = open_or_throw(in_path, O_RDONLY);
+  }
   const int err_fd = open_or_throw(streams / "stderr", O_WRONLY | O_CREAT | O_TRUNC);
   int out_fd = -1;
   if (options.stdout_mode == StdoutMode::broken_pipe) {
@@ -128,6 +159,7 @@ RunResult run_program(const fs::path& cwd, const RunOptions& options) {
   ::close(in_fd);
   ::close(out_fd);
   ::close(err_fd);
+  if (feed_fd >= 0) feed_slowly(feed_fd, options.slow_input_pieces);
 
   int status = 0;
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {

@@ -34,7 +34,11 @@ struct RunOptions {
   std::string input;                                // standard input, from a regular file
   std::optional<std::filesystem::path> stdin_path;  // or this path as standard input
   StdoutMode stdout_mode = StdoutMode::file;
+  // Or a pipe whose reading end is non-blocking, fed these pieces one by
+  // one, each after a pause.
+  std::vector<std::string> slow_input_pieces;
   bool close_stdin = false;               // descriptor 0 closed at start
+  bool close_stderr = false;              // descriptor 2 closed at start
   std::vector<std::string> args;          // command-line arguments
   std::vector<std::string> wrapper;       // a command that runs the program
   std::optional<unsigned> run_as_uid;     // drop to this user first (root only)
