@@ -16,6 +16,7 @@
 #include "value_table.hpp"
 
 int main() try {
+  stop_when_memory_runs_out();
   ignore_signals_of_failed_writes();
 
   std::int64_t clock = clock_preset;
@@ -61,6 +62,6 @@ int main() try {
   return 0;
 } catch (...) {
   // fo is gone by now, so its pending close has run.
-  report_stop();
+  report_caught_exception();
   return exit_status_stopped;
 }

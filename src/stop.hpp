@@ -24,7 +24,12 @@ inline constexpr int exit_status_stopped = 2;
 // "open comp_table.txt: permission denied".
 [[noreturn]] void stop_with_system_error(const std::string& what, int error);
 
+// From here on, memory running out ends the run at once, wherever it
+// happens, with "panic: out of memory" and exit status 2; what was written
+// to the output file stays there.
+void stop_when_memory_runs_out();
+
 // Called from a handler that caught anything: writes "panic: " and the
-// reason as one line on standard error. Whatever else ends the run (memory
-// running out above all) is told like a stop, and without allocating.
-void report_stop() noexcept;
+// reason as one line on standard error, without allocating. A stop gives its
+// own text; any other exception is told as an internal error.
+void report_caught_exception() noexcept;

@@ -84,4 +84,56 @@ TEST(Run, RunningOutOfMemoryStopsTheRunCleanly) {
   EXPECT_GT(stopped, 0) << "no allocation failed: the injector did not take effect";
 }
 
+// Allocations fail from the n-th on, for every n up to the first run that
+// no longer notices: each run before it stops with the one line, whether the
+// program or the runtime (making an exception to throw) ran out, and even
+// when the runtime's reserve for exceptions, made before main, failed too.
+TEST(Run, AllocationsFailingFromAnyPointOnStopTheRunCleanly) {
+#ifdef ASAN_RUNTIME
+  GTEST_SKIP() << "the sanitizer's allocator comes before the preloaded one, so none fails";
+#endif
+  const struct {
+    const char* name;
+    std::string input;
+    bool golden;  // the worked example's table
+  } cases[] = {
+      {"worked example", "16000000 8 50 1000\n", true},
+      {"no input, the read ends early", "", false},
+      {"a prescaler that stops the run", "16000000 5 50 1000\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir undisturbed_cwd;
+    RunOptions options;
+    options.input = c.input;
+    const RunResult undisturbed = run_program(undisturbed_cwd.path(), options);
+    const std::string table = read_file(undisturbed_cwd / "comp_table.txt");
+    if (c.golden) {
+      EXPECT_EQ(table, worked_example_table());
+    }
+    for (int n = 1;; ++n) {
+      SCOPED_TRACE(testing::Message() << "allocations fail from the " << n << "th on");
+      ASSERT_LT(n, 1000) << "the run never got past the failing allocations";
+      TempDir cwd;
+      options.wrapper = {"env", "LD_PRELOAD=" FAILING_ALLOCATOR,
+                         "FAIL_ALLOCATIONS_FROM=" + std::to_string(n)};
+      const RunResult run = run_program(cwd.path(), options);
+      ASSERT_EQ(run.signal, 0) << run.err;
+      if (run.exit_status == undisturbed.exit_status && run.err == undisturbed.err) {
+        EXPECT_GT(n, 1) << "no allocation failed: the preloaded allocator did not take effect";
+        EXPECT_EQ(run.out, undisturbed.out);
+        EXPECT_EQ(read_file(cwd / "comp_table.txt"), table);
+        break;
+      }
+      ASSERT_EQ(run.exit_status, 2) << run.err;
+      ASSERT_EQ(run.err, "panic: out of memory\n");
+      EXPECT_EQ(run.out, dialogue_before_input.substr(0, run.out.size()));
+      if (std::filesystem::exists(cwd / "comp_table.txt")) {
+        const std::string written = read_file(cwd / "comp_table.txt");
+        EXPECT_EQ(written, table.substr(0, written.size()));
+      }
+    }
+  }
+}
+
 }  // namespace
