@@ -14,7 +14,9 @@ namespace {
 int above_standard_streams(int fd) {
   if (fd > STDERR_FILENO) return fd;
   const int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-  const int error = errno;
+  // Linux says EINVAL when the descriptor limit leaves no room above the
+  // standard streams: there are too many open files.
+  const int error = moved < 0 && errno == EINVAL ? EMFILE : errno;
   ::close(fd);
   errno = error;
   return moved;

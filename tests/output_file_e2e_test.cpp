@@ -46,6 +46,18 @@ TEST(OutputFile, ClosedStandardStreamsNeverReceiveTheTable) {
   }
 }
 
+// With standard output closed, the create takes its descriptor, and the
+// limit leaves no other for the file.
+TEST(OutputFile, DescriptorLimitIsNamedAsSuch) {
+  TempDir cwd;
+  RunOptions options;
+  options.stdout_mode = StdoutMode::closed;
+  options.open_files_limit = 3;
+  const RunResult run = run_program(cwd.path(), options);
+  EXPECT_EQ(run.err, "panic: open comp_table.txt: too many open files\n");
+  EXPECT_EQ(run.exit_status, 2);
+}
+
 TEST(OutputFile, ExistingLongerFileIsEmptiedFirst) {
   const std::string expected = undisturbed_table();
   TempDir cwd;

@@ -42,7 +42,9 @@ struct RunOptions {
   std::vector<std::string> args;          // command-line arguments
   std::vector<std::string> wrapper;       // a command that runs the program
   std::optional<unsigned> run_as_uid;     // drop to this user first (root only)
-  std::optional<rlim_t> file_size_limit;  // in bytes, as ulimit -f sets it
+  // RLIMIT_FSIZE, in bytes (ulimit -f counts blocks of 1 KiB)
+  std::optional<rlim_t> file_size_limit;
+  std::optional<rlim_t> open_files_limit;  // RLIMIT_NOFILE, as ulimit -n sets it
 };
 
 struct RunResult {
