@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,8 +34,12 @@ TempDir::~TempDir() {
 
 std::string read_file(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
-  // A missing file must not pass for an empty one.
-  if (!in) throw std::runtime_error("cannot read " + path.string());
+  // A missing file must not pass for an empty one; the failure carries the
+  // test's traces, which name the case.
+  if (!in) {
+    ADD_FAILURE() << "cannot read " << path.string();
+    return {};
+  }
   std::ostringstream content;
   content << in.rdbuf();
   return content.str();

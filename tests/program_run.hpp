@@ -37,11 +37,11 @@ struct RunOptions {
   // Or a pipe whose reading end is non-blocking, fed these pieces one by
   // one, each after a pause.
   std::vector<std::string> slow_input_pieces;
-  bool close_stdin = false;               // descriptor 0 closed at start
-  bool close_stderr = false;              // descriptor 2 closed at start
-  std::vector<std::string> args;          // command-line arguments
-  std::vector<std::string> wrapper;       // a command that runs the program
-  std::optional<unsigned> run_as_uid;     // drop to this user first (root only)
+  bool close_stdin = false;            // descriptor 0 closed at start
+  bool close_stderr = false;           // descriptor 2 closed at start
+  std::vector<std::string> args;       // command-line arguments
+  std::vector<std::string> wrapper;    // a command that runs the program
+  std::optional<unsigned> run_as_uid;  // drop to this user first (root only)
   // RLIMIT_FSIZE, in bytes (ulimit -f counts blocks of 1 KiB)
   std::optional<rlim_t> file_size_limit;
   std::optional<rlim_t> open_files_limit;  // RLIMIT_NOFILE, as ulimit -n sets it
@@ -57,7 +57,8 @@ struct RunResult {
 // Runs the built program in `cwd` with real standard streams.
 RunResult run_program(const std::filesystem::path& cwd, const RunOptions& options = {});
 
-// Throws when the file cannot be read, a missing one included.
+// Fails the running test when the file cannot be read, a missing one
+// included, and gives an empty text.
 std::string read_file(const std::filesystem::path& path);
 void write_file(const std::filesystem::path& path, const std::string& content);
 

@@ -45,14 +45,15 @@ TEST(TypedSettings, EveryWayOfTypingTheWorkedExampleGivesItsTable) {
       "50.000 1000\n",
   };
   for (const char* input : inputs) {
+    SCOPED_TRACE(testing::PrintToString(input));
     TempDir cwd;
     RunOptions options;
     options.input = input;
     const RunResult run = run_program(cwd.path(), options);
-    EXPECT_EQ(run.out, complete_dialogue) << input;
-    EXPECT_EQ(run.err, "") << input;
-    EXPECT_EQ(run.exit_status, 0) << input;
-    EXPECT_EQ(read_file(cwd / file_name), expected) << input;
+    EXPECT_EQ(run.out, complete_dialogue);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(read_file(cwd / file_name), expected);
   }
 }
 
@@ -68,13 +69,14 @@ TEST(TypedSettings, ListsShowNegativeAndZeroCountsAsNumbers) {
       {"", 11, "Overflow, Overflow, "},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.input) + ", line " + std::to_string(c.line));
     TempDir cwd;
     RunOptions options;
     options.input = c.input;
     const RunResult run = run_program(cwd.path(), options);
     EXPECT_EQ(run.exit_status, 0);
     const std::string line = line_of(read_file(cwd / file_name), c.line);
-    EXPECT_EQ(line.substr(0, c.start.size()), c.start) << c.input << " line " << c.line;
+    EXPECT_EQ(line.substr(0, c.start.size()), c.start);
   }
 }
 
@@ -105,14 +107,15 @@ TEST(TypedSettings, SettingsThatLeaveNoTableStopTheRun) {
        header_for("16000000", "8", "100000000000000000.00", "1000")},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.input));
     TempDir cwd;
     RunOptions options;
     options.input = c.input;
     const RunResult run = run_program(cwd.path(), options);
-    EXPECT_EQ(run.out, dialogue_before_input) << c.input;
-    EXPECT_EQ(first_line(run.err), c.panic) << c.input;
-    EXPECT_EQ(run.exit_status, 2) << c.input;
-    EXPECT_EQ(read_file(cwd / file_name), c.table) << c.input;
+    EXPECT_EQ(run.out, dialogue_before_input);
+    EXPECT_EQ(first_line(run.err), c.panic);
+    EXPECT_EQ(run.exit_status, 2);
+    EXPECT_EQ(read_file(cwd / file_name), c.table);
   }
 }
 

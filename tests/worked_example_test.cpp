@@ -11,8 +11,6 @@
 
 #include "program_run.hpp"
 
-std::string worked_example_table() { return read_file(GOLDEN_DIR "/worked_example.txt"); }
-
 namespace {
 
 std::vector<std::string> lines_of(const std::string& text) {
