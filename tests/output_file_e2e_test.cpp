@@ -33,8 +33,8 @@ TEST(OutputFile, ClosedStandardStreamsNeverReceiveTheTable) {
     bool stderr_closed;
   } cases[] = {{true, false}, {false, true}, {true, true}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "stdout closed: " << c.stdout_closed
-                                    << ", stderr closed: " << c.stderr_closed);
+    SCOPED_TRACE(testing::Message()
+                 << "stdout closed: " << c.stdout_closed << ", stderr closed: " << c.stderr_closed);
     TempDir cwd;
     RunOptions options;
     if (c.stdout_closed) options.stdout_mode = StdoutMode::closed;

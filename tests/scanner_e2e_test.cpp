@@ -22,7 +22,9 @@ TEST(SettingsInput, ReadsOnlyAsFarAsTheScanNeeds) {
       // After the fourth value, the one character that ended it.
       {"16000000 8 50 1000\nnext line\n", "next line\n"},
       {"16000000 8 50 1000 and more text\n", "and more text\n"},
-      {"16000000\xE2\x80\xAF" "8 50 1000\n", ""},
+      {"16000000\xE2\x80\xAF"
+       "8 50 1000\n",
+       ""},
       // Up to the character that broke the rule.
       {"16e6 8 50 1000\n", "6 8 50 1000\n"},
       {"\n16000000 8 50 1000\n", "16000000 8 50 1000\n"},

@@ -1,6 +1,8 @@
 // Reading the four settings: which input stores what, where the scan stops
 // and how much of the input it takes.
 
+#include "scan/scanner.hpp"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -11,7 +13,6 @@
 #include <string>
 
 #include "memory_source.hpp"
-#include "scan/scanner.hpp"
 
 void PrintTo(ScanFailure failure, std::ostream* out) { *out << scan_failure_name(failure); }
 
@@ -81,6 +82,8 @@ void expect_row(const Row& row) {
 const Settings all_four{16'000'000, 8, 50.0, 1000};
 
 TEST(ScanSettings, EdgeCases) {
+  // One case a row, as aligned by hand.
+  // clang-format off
   const Row rows[] = {
       {"16000000 8 50 1000\n", all_four, 4, F::none, ""},
       {"16000000 8 50 1000\r\n", all_four, 4, F::none, "\n"},
@@ -131,11 +134,14 @@ TEST(ScanSettings, EdgeCases) {
       {"16000000 8 +nan 1000\n", {16'000'000, 8, unset_duty, unset_limit}, 2,
        F::malformed_real, "an 1000\n"},
   };
+  // clang-format on
   for (const Row& row : rows) expect_row(row);
 }
 
 TEST(ScanSettings, SeparatorsAndLineBreaks) {
   const Settings first_only{16'000'000, unset_x, unset_duty, unset_limit};
+  // One case a row, as aligned by hand.
+  // clang-format off
   const Row rows[] = {
       // No-break, ideographic and narrow no-break spaces separate like a space.
       {"16000000\xC2\xA0" "8\xE3\x80\x80" "50\xE2\x80\xAF" "1000\n", all_four, 4, F::none, ""},
@@ -172,10 +178,13 @@ TEST(ScanSettings, SeparatorsAndLineBreaks) {
       {"16000000 8 50\xC3(1000\n", {16'000'000, 8, 50.0, unset_limit}, 3, F::missing_separator,
        "1000\n"},
   };
+  // clang-format on
   for (const Row& row : rows) expect_row(row);
 }
 
 TEST(ScanSettings, IntegerFields) {
+  // One case a row, as aligned by hand.
+  // clang-format off
   const Row rows[] = {
       {"9223372036854775807 -0 1 00000000000000000000000000042\n", {int64_max, 0, 1.0, 42}, 4,
        F::none, ""},
@@ -196,6 +205,7 @@ TEST(ScanSettings, IntegerFields) {
       {"1 2 3 4 5\n", {1, 2, 3.0, 4}, 4, F::none, "5\n"},
       {"1 2 3 4x", {1, 2, 3.0, 4}, 4, F::none, ""},
   };
+  // clang-format on
   for (const Row& row : rows) expect_row(row);
 }
 
@@ -230,6 +240,8 @@ struct RealRow {
 TEST(ScanSettings, RealFields) {
   const std::string below_half_past_largest =
       half_past_largest.substr(0, half_past_largest.size() - 1) + "1." + std::string(600, '9');
+  // One case a row, as aligned by hand.
+  // clang-format off
   const RealRow rows[] = {
       {"5.", 5.0, 4, F::none, ""},
       {"+5.25", 5.25, 4, F::none, ""},
@@ -320,11 +332,12 @@ TEST(ScanSettings, RealFields) {
       {"1pp", 0.0, 2, F::malformed_real, " 4\n"},
       {"0x1p3", 0.0, 3, F::missing_separator, "1p3 4\n"},
   };
+  // clang-format on
   for (const RealRow& row : rows) {
     const double duty = row.stored >= 3 ? row.duty_cycle : unset_duty;
     const std::int64_t limit = row.stored == 4 ? 4 : unset_limit;
-    expect_row({"1 1 " + row.field + " 4\n", {1, 1, duty, limit}, row.stored, row.failure,
-                row.unread});
+    expect_row(
+        {"1 1 " + row.field + " 4\n", {1, 1, duty, limit}, row.stored, row.failure, row.unread});
   }
 }
 
@@ -343,7 +356,9 @@ TEST(ScanSettings, ReadFailureEndsTheScanAtOnce) {
       {line, 11, {16'000'000, 8, unset_duty, unset_limit}, 2},
       {line, 18, {16'000'000, 8, 50.0, unset_limit}, 3},
       // Within a UTF-8 sequence, before it could end the first value.
-      {"16000000\xE2\x80\xAF" "8 50 1000\n", 9, untouched, 0},
+      {"16000000\xE2\x80\xAF"
+       "8 50 1000\n",
+       9, untouched, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.input) + " failing at " + std::to_string(c.error_at));
@@ -366,7 +381,9 @@ TEST(ScanSettings, ReadFailureEndsTheScanAtOnce) {
 class RepeatingSource final : public ByteSource {
  public:
   RepeatingSource(std::string prefix, char repeated, std::int64_t count, std::string suffix)
-      : prefix_(std::move(prefix)), repeated_(repeated), repeats_left_(count),
+      : prefix_(std::move(prefix)),
+        repeated_(repeated),
+        repeats_left_(count),
         suffix_(std::move(suffix)) {}
 
   Read read_byte() override {

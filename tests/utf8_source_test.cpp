@@ -48,7 +48,9 @@ TEST(Utf8Source, DecodesAndReplacesEachBadByteOnce) {
       {"\xF4\x90\x80\x80", {bad, bad, bad, bad}},
       // The bytes after the first one are read again: continuation bytes
       // alone, and a byte that starts the next character.
-      {"\xE2\x82" "A", {bad, bad, U'A'}},
+      {"\xE2\x82"
+       "A",
+       {bad, bad, U'A'}},
       {"\xF0\x9F\x8E\xC3\xA9", {bad, bad, bad, 0xE9}},
       {"\xE2\xE2\x82\xAC", {bad, 0x20AC}},
       // Cut short by the end.
