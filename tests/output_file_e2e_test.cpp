@@ -49,6 +49,9 @@ TEST(OutputFile, ClosedStandardStreamsNeverReceiveTheTable) {
 // With standard output closed, the create takes its descriptor, and the
 // limit leaves no other for the file.
 TEST(OutputFile, DescriptorLimitIsNamedAsSuch) {
+#ifdef ASAN_RUNTIME
+  GTEST_SKIP() << "the sanitizer's runtime spins at start when no descriptor is left above 2";
+#endif
   TempDir cwd;
   RunOptions options;
   options.stdout_mode = StdoutMode::closed;
