@@ -45,6 +45,19 @@ TEST(Run, UnwritableStandardOutputDoesNotEndTheRun) {
   }
 }
 
+// The one line, and no more of the dialogue and of the table than the start
+// of what a complete run writes.
+void expect_stopped_out_of_memory(const RunResult& run, const TempDir& cwd,
+                                  const std::string& table) {
+  ASSERT_EQ(run.exit_status, 2) << run.err;
+  EXPECT_EQ(run.err, "panic: out of memory\n");
+  EXPECT_EQ(run.out, dialogue_before_input.substr(0, run.out.size()));
+  if (std::filesystem::exists(cwd / "comp_table.txt")) {
+    const std::string written = read_file(cwd / "comp_table.txt");
+    EXPECT_EQ(written, table.substr(0, written.size()));
+  }
+}
+
 // Allocations fail at random, from early in the run to late in it: a run
 // either completes with the exact table, or stops with a clear line and the
 // file closed; it never aborts.
@@ -72,13 +85,7 @@ TEST(Run, RunningOutOfMemoryStopsTheRunCleanly) {
         continue;
       }
       ++stopped;
-      ASSERT_EQ(run.exit_status, 2) << run.err;
-      EXPECT_EQ(run.err, "panic: out of memory\n");
-      EXPECT_EQ(run.out, dialogue_before_input.substr(0, run.out.size()));
-      if (std::filesystem::exists(cwd / "comp_table.txt")) {
-        const std::string written = read_file(cwd / "comp_table.txt");
-        EXPECT_EQ(written, table.substr(0, written.size()));
-      }
+      expect_stopped_out_of_memory(run, cwd, table);
     }
   }
   EXPECT_GT(stopped, 0) << "no allocation failed: the injector did not take effect";
@@ -125,13 +132,8 @@ TEST(Run, AllocationsFailingFromAnyPointOnStopTheRunCleanly) {
         EXPECT_EQ(read_file(cwd / "comp_table.txt"), table);
         break;
       }
-      ASSERT_EQ(run.exit_status, 2) << run.err;
-      ASSERT_EQ(run.err, "panic: out of memory\n");
-      EXPECT_EQ(run.out, dialogue_before_input.substr(0, run.out.size()));
-      if (std::filesystem::exists(cwd / "comp_table.txt")) {
-        const std::string written = read_file(cwd / "comp_table.txt");
-        EXPECT_EQ(written, table.substr(0, written.size()));
-      }
+      expect_stopped_out_of_memory(run, cwd, table);
+      if (testing::Test::HasFailure()) return;
     }
   }
 }
